@@ -1,0 +1,3 @@
+#include "Services.h"
+
+std::unique_ptr<KeyStateService> createKeyState() { return createEventKeyState(); }
