@@ -123,6 +123,7 @@ void EW::CreateControls()
     CB->setObjectName(QStringLiteral("CB"));
     CB->setGeometry(606, 497, 185, 13);
     CB->setFont(Fonts::design(Fonts::kSystem, 14, true));
+    CB->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 11px; height: 11px; }")); // fits its 13 points
 
     BB[5] = makeButton(this, 5, {554, 11, 50, 22}, QStringLiteral("印刷"));
 
