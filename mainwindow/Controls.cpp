@@ -147,7 +147,7 @@ void Timer::restart()
     if (m_mode == Off)
         return;
     m_timer.setSingleShot(m_mode == Single);
-    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setTimerType(m_coarse ? Qt::CoarseTimer : Qt::PreciseTimer);
     m_timer.start(std::max(m_period, m_minimum));
 }
 

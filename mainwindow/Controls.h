@@ -100,6 +100,8 @@ public:
     void setPeriod(int ms);
     int period() const { return m_period; }
     void setMinimumPeriod(int ms) { m_minimum = ms; }
+    // A timer whose exact moment does not matter may fire with its neighbours (fewer wake-ups).
+    void setCoarse(bool coarse) { m_coarse = coarse; }
     std::function<void()> action;
 
 private:
@@ -108,6 +110,7 @@ private:
     Mode m_mode = Off;
     int m_period = 0;
     int m_minimum = 0;
+    bool m_coarse = false;
 };
 
 // A one-line text field that may be hidden and used as a buffer: any text put in comes back

@@ -195,6 +195,7 @@ void MW::CreateControls()
     // Period 0 means "as often as the event loop allows"; a display frame is as often as a held
     // key can be seen, and keeps the idle window off the processor.
     TM0->setMinimumPeriod(16);
+    TM0->setCoarse(true);
     TM0->setPeriod(0);
     TM0->setMode(Timer::Multiple);
 

@@ -38,12 +38,12 @@ bool App::_Help_Action()
 
 bool App::_Prefarance_Action() { return true; }
 
-void App::bindMenuHandlers()
+void App::bindMenuHandlers(QObject *owner)
 {
     Menu &m = Menu::instance();
-    m.addHandler(QStringLiteral("About"), this, [this](int) { return _About_Action(); });
-    m.addHandler(QStringLiteral("Help"), this, [this](int) { return _Help_Action(); });
-    m.addHandler(QStringLiteral("Prefarance"), this, [this](int) { return _Prefarance_Action(); });
+    m.addHandler(QStringLiteral("About"), owner, [](int) { return _About_Action(); });
+    m.addHandler(QStringLiteral("Help"), owner, [](int) { return _Help_Action(); });
+    m.addHandler(QStringLiteral("Prefarance"), owner, [](int) { return _Prefarance_Action(); });
 }
 
 bool App::event(QEvent *e)

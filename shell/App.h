@@ -17,12 +17,14 @@ public:
     static void Event_OpenDocument(const QString &path);
     bool Event_CancelClose();
 
-    bool _About_Action();
-    bool _Help_Action();
-    bool _Prefarance_Action();
+    // The application-level menu handlers act on the main window's services and need nothing of
+    // the object.
+    static bool _About_Action();
+    static bool _Help_Action();
+    static bool _Prefarance_Action();
 
-    // Binds "About", "Help" and "Prefarance" to the handlers above.
-    void bindMenuHandlers();
+    // Binds "About", "Help" and "Prefarance" to the handlers above, for the owner's life.
+    static void bindMenuHandlers(QObject *owner);
 
 protected:
     bool event(QEvent *e) override;

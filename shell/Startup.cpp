@@ -29,7 +29,7 @@ int runKeywright(int argc, char **argv)
 
     Fonts::installSubstitutions();
     Menu::instance();
-    app.bindMenuHandlers();
+    App::bindMenuHandlers(&app);
 
     PlatformServices services = createPlatformServices();
     MW mw(services.view());

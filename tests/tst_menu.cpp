@@ -1,5 +1,6 @@
 // The menu bar: its tree, shortcuts, the enabling rule and the binding of handlers by name.
 #include "Fakes.h"
+#include "App.h"
 #include "Menu.h"
 
 #include <QMenuBar>
@@ -17,6 +18,7 @@ private slots:
     void bindingByName();
     void shortcutsOfDisabledItemsDoNothing();
     void checkMarksAfterOpen();
+    void applicationItems();
 };
 
 // Six top menus, 59 items, in the design's order.
@@ -179,6 +181,27 @@ void TstMenu::checkMarksAfterOpen()
     for (MenuItem *i : m.items())
         marked += i->checked;
     QCOMPARE(marked, 3);
+}
+
+// About, Help and Preferences are handled by the application and count as handled.
+void TstMenu::applicationItems()
+{
+    TestRig rig;
+    auto mw = rig.window();
+    QObject app;
+    App::bindMenuHandlers(&app);
+    Menu &m = Menu::instance();
+    QCOMPARE(m.choose("Prefarance"), true);
+    QCOMPARE(rig.dialogs.aboutShown, 0);
+    QVERIFY(rig.dialogs.helpOpened.isEmpty());
+    QCOMPARE(m.choose("About"), true);
+    QCOMPARE(rig.dialogs.aboutShown, 1);
+    QCOMPARE(m.choose("Help"), true);
+    QCOMPARE(rig.dialogs.helpOpened.size(), 1);
+    QVERIFY(rig.dialogs.helpOpened.first().endsWith("/help.html"));
+    QVERIFY(QFile::exists(rig.dialogs.helpOpened.first())); // the page ships with the program
+    QCOMPARE(m.item("About")->action->menuRole(), QAction::AboutRole);
+    QCOMPARE(m.item("Prefarance")->action->menuRole(), QAction::PreferencesRole);
 }
 
 QTEST_MAIN(TstMenu)

@@ -3,6 +3,8 @@
 #include "AudioEngine.h"
 #include "VoiceTable.h"
 
+#include <QTimer>
+
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
@@ -71,7 +73,11 @@ std::vector<int16_t> EspeakSynth::synthesize(const QString &text, const QString 
     return samples;
 }
 
-EspeakSpeech::EspeakSpeech(std::shared_ptr<AudioEngine> audio) : m_audio(std::move(audio)) {}
+EspeakSpeech::EspeakSpeech(std::shared_ptr<AudioEngine> audio) : m_audio(std::move(audio))
+{
+    // Load the voice data once the window is up, so the first sentence is spoken without delay.
+    QTimer::singleShot(300, [] { EspeakSynth::available(); });
+}
 
 void EspeakSpeech::say(const QString &text, const QString &voiceName)
 {
