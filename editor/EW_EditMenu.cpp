@@ -37,44 +37,41 @@ bool EW::_EditSelectAll_Action()
     return false;
 }
 
+namespace {
+// Runs a clipboard command on the open cell; nothing without an open cell or a clipboard.
+template <typename Command> bool onCellWithClipboard(bool editing, QLineEdit *cell, Command command)
+{
+    if (!editing || !cell)
+        return false;
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        command(*cell, *clipboard);
+    return false;
+}
+} // namespace
+
 bool EW::_EditCopy_Action()
 {
-    QLineEdit *e = LB->cellEditor();
-    if (!pEditing || !e)
-        return false;
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return false;
-    clipboard->setText(e->selectedText());
-    return false;
+    return onCellWithClipboard(pEditing, LB->cellEditor(), [](QLineEdit &cell, QClipboard &clipboard) {
+        clipboard.setText(cell.selectedText()); // an empty selection copies an empty text
+    });
 }
 
 bool EW::_EditPaste_Action()
 {
-    QLineEdit *e = LB->cellEditor();
-    if (!pEditing || !e)
-        return false;
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return false;
-    const QMimeData *data = clipboard->mimeData();
-    if (data && data->hasText())
-        e->insert(clipboard->text());
-    return false;
+    return onCellWithClipboard(pEditing, LB->cellEditor(), [](QLineEdit &cell, QClipboard &clipboard) {
+        const QMimeData *data = clipboard.mimeData();
+        if (data && data->hasText())
+            cell.insert(clipboard.text());
+    });
 }
 
 bool EW::_EditCut_Action()
 {
-    QLineEdit *e = LB->cellEditor();
-    if (!pEditing || !e)
-        return false;
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return false;
-    clipboard->setText(e->selectedText());
-    if (e->hasSelectedText())
-        e->del();
-    return false;
+    return onCellWithClipboard(pEditing, LB->cellEditor(), [](QLineEdit &cell, QClipboard &clipboard) {
+        clipboard.setText(cell.selectedText());
+        if (cell.hasSelectedText())
+            cell.del();
+    });
 }
 
 bool EW::_EditClear_Action()

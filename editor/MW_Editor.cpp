@@ -18,52 +18,44 @@ const QString kOpen = QStringLiteral("エディタを開く");
 const QString kClose = QStringLiteral("エディタを閉る");
 } // namespace
 
-void MW::EBB_Action()
+// The button and Cmd+E show and hide the editor alike, except that the button also clears the
+// editor's change flag on show and hands an edited list back on hide, while Cmd+E sets the
+// button's toggle (a click has toggled it already).
+void MW::showEditor(bool byButton)
 {
-    Menu &m = Menu::instance();
-    if (!EWVisible) {
-        EW *ew = editor();
-        ew->showWithin(this, 1);
-        EWVisible = true;
+    EW *ew = editor();
+    ew->showWithin(this, 1);
+    EWVisible = true;
+    if (byButton)
         ew->CellTextChanged = false;
-        EBB->setText(kClose);
-        m.setText(QStringLiteral("EditOpen"), kClose);
-        OpenDictionary();
-        ew->LB->setListIndex(1);
-        ew->EF[0]->setText(fName);
-        ew->CB->setValue(shaffled != 0);
-    } else {
-        EW *ew = editor();
-        ew->hide();
-        EWVisible = false;
-        EBB->setText(kOpen);
-        m.setText(QStringLiteral("EditOpen"), kOpen);
-        if (ew->CellTextChanged)
-            EWListRead();
-    }
+    EBB->setText(kClose);
+    if (!byButton)
+        EBB->setChecked(true);
+    Menu::instance().setText(QStringLiteral("EditOpen"), kClose);
+    OpenDictionary();
+    ew->LB->setListIndex(1);
+    ew->EF[0]->setText(fName);
+    ew->CB->setValue(shaffled != 0);
 }
+
+void MW::hideEditor(bool byButton)
+{
+    EW *ew = editor();
+    ew->hide();
+    EWVisible = false;
+    EBB->setText(kOpen);
+    if (!byButton)
+        EBB->setChecked(false);
+    Menu::instance().setText(QStringLiteral("EditOpen"), kOpen);
+    if (byButton && ew->CellTextChanged)
+        EWListRead();
+}
+
+void MW::EBB_Action() { EWVisible ? hideEditor(true) : showEditor(true); }
 
 bool MW::_EditOpen_Action()
 {
-    Menu &m = Menu::instance();
-    if (!EWVisible) {
-        EW *ew = editor();
-        ew->showWithin(this, 1);
-        EWVisible = true;
-        EBB->setText(kClose);
-        EBB->setChecked(true);
-        m.setText(QStringLiteral("EditOpen"), kClose);
-        OpenDictionary();
-        ew->LB->setListIndex(1);
-        ew->EF[0]->setText(fName);
-        ew->CB->setValue(shaffled != 0);
-    } else {
-        editor()->hide();
-        EWVisible = false;
-        EBB->setText(kOpen);
-        EBB->setChecked(false);
-        m.setText(QStringLiteral("EditOpen"), kOpen);
-    }
+    EWVisible ? hideEditor(false) : showEditor(false);
     return false;
 }
 
@@ -83,9 +75,8 @@ void EW::Event_Close()
 {
     Module1::noteChanged = false;
     m_main->EWVisible = false;
-    const QString open = QStringLiteral("エディタを開く");
-    Menu::instance().setText(QStringLiteral("EditOpen"), open);
-    m_main->EBB->setText(open);
+    Menu::instance().setText(QStringLiteral("EditOpen"), kOpen);
+    m_main->EBB->setText(kOpen);
     m_main->EBB->setChecked(false);
 }
 

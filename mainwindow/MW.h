@@ -162,6 +162,11 @@ private:
     void playSound(const class Sound *sound);
     void KeyScript(int n);
 
+    void showEditor(bool byButton);
+    void hideEditor(bool byButton);
+    // Empties the typed line and starts the entry's presentation over (Escape, keypad Clear, the
+    // clear button).
+    void wipeLine();
     bool acceptsDrops = false;
 
     Services m_services;

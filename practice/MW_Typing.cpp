@@ -31,11 +31,7 @@ bool MW::Event_KeyDown(const QString &key)
         return true;
     }
     if (c == QChar(kKeypadClear) || c == QChar(27)) {
-        playSound(Ret());
-        ST[1]->setText(QString());
-        STCounter = 0;
-        inputWard.clear();
-        Stop(5);
+        wipeLine();
         return true;
     }
     playSound(click());
@@ -69,14 +65,19 @@ void MW::TM2_Action()
     inputWard.clear();
 }
 
-bool MW::CCV_MouseDown(int, int)
+void MW::wipeLine()
 {
-    CCV->drawPicture(KBS1(), 0, 0);
     playSound(Ret());
     ST[1]->setText(QString());
     STCounter = 0;
     inputWard.clear();
     Stop(5);
+}
+
+bool MW::CCV_MouseDown(int, int)
+{
+    CCV->drawPicture(KBS1(), 0, 0); // the button looks pressed
+    wipeLine();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "Sound.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QStringList RecordingSpeech::spoken() const
@@ -97,4 +98,18 @@ QString sampleText(const QStringList &english, int flag)
     for (int i = 0; i < english.size(); ++i)
         t += QStringLiteral("%1;J%2;N%2:").arg(english[i]).arg(i + 1);
     return t + QLatin1Char('*') + QString::number(flag);
+}
+
+void writeTestFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray readTestFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }

@@ -98,3 +98,7 @@ void initTestEnvironment();
 // A small typing text: header "T"/"S", then the given English texts with translations "J<n>"
 // and notes "N<n>".
 QString sampleText(const QStringList &english, int flag = 0);
+
+// Files for a test: written whole, read back whole ("<missing>" when there is none).
+void writeTestFile(const QString &path, const QByteArray &bytes);
+QByteArray readTestFile(const QString &path);

@@ -51,18 +51,7 @@ QStringList range(int from, int to)
     return l;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 } // namespace
 
 void TstEditor::creation()
@@ -457,9 +446,9 @@ void TstEditor::editorFiles()
     ew->BB[4]->click();
     QCOMPARE(rig.dialogs.saveDefaults.last(), QStringLiteral("Fresh.typ"));
     QCOMPARE(ew->fName, QStringLiteral("Fresh"));
-    QCOMPARE(readFile(rig.home() + "/fresh.typ"), QByteArray(";;:;;:*0"));
+    QCOMPARE(readTestFile(rig.home() + "/fresh.typ"), QByteArray(";;:;;:*0"));
     // Reading a file with two trailers: records before the first "*", its flag 1.
-    writeFile(rig.home() + "/Lesson.typ", ";Les;Sub:a;b;c:*1*0");
+    writeTestFile(rig.home() + "/Lesson.typ", ";Les;Sub:a;b;c:*1*0");
     rig.dialogs.openAnswers.push_back(rig.home() + "/Lesson.typ");
     ew->CellTextChanged = false;
     Module1::noteChanged = false;
@@ -480,13 +469,13 @@ void TstEditor::editorFiles()
     // Saving the read list writes the file's flag; an existing file is replaced.
     rig.dialogs.saveAnswers.push_back(rig.home() + "/fresh.typ");
     ew->BB[4]->click();
-    QCOMPARE(readFile(rig.home() + "/fresh.typ"), QByteArray(";Les;Sub:a;b;c:*1"));
+    QCOMPARE(readTestFile(rig.home() + "/fresh.typ"), QByteArray(";Les;Sub:a;b;c:*1"));
     // Cancelled save: nothing written, the title taken all the same.
     ew->EF[0]->setText("Other");
     ew->BB[4]->click();
     QCOMPARE(ew->fName, QStringLiteral("Other"));
     // A file without "*" and without ":".
-    writeFile(rig.home() + "/plain.txt", "no colon");
+    writeTestFile(rig.home() + "/plain.txt", "no colon");
     rig.dialogs.openAnswers.push_back(rig.home() + "/plain.txt");
     ew->BB[3]->click();
     QCOMPARE(ew->rows().size(), 0);
@@ -502,13 +491,13 @@ void TstEditor::fileMenuWhileShown()
     mw->EBB->click();
     EW *ew = mw->editor();
     const QString readText = mw->readText, fName = mw->fName, ef = mw->EF[0]->text();
-    writeFile(rig.home() + "/e.typ", ";E;:x;y;z:*0");
+    writeTestFile(rig.home() + "/e.typ", ";E;:x;y;z:*0");
     rig.dialogs.openAnswers.push_back(rig.home() + "/e.typ");
     m.choose("FileOpen");
     QCOMPARE(ew->EF[0]->text(), QStringLiteral("e"));
     rig.dialogs.saveAnswers.push_back(rig.home() + "/f.typ");
     m.choose("FileSave");
-    QCOMPARE(readFile(rig.home() + "/f.typ"), QByteArray(";E;:x;y;z:*0"));
+    QCOMPARE(readTestFile(rig.home() + "/f.typ"), QByteArray(";E;:x;y;z:*0"));
     QCOMPARE(mw->readText, readText);
     QCOMPARE(mw->fName, fName);
     QCOMPARE(mw->EF[0]->text(), ef);

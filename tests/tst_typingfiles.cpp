@@ -28,19 +28,7 @@ private slots:
 };
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QStringList rows(QComboBox *c)
 {
@@ -55,10 +43,10 @@ void TstTypingFiles::popupRows()
 {
     TestRig rig;
     const QString folder = rig.home() + "/TypingFile";
-    writeFile(folder + "/a.typ", ";A;:x;y;z:*0");
-    writeFile(folder + "/b.txt", "no");
-    writeFile(folder + "/c.typ", ";C;:x;y;z:*0");
-    writeFile(folder + "/prototyp", ";P;:*0");
+    writeTestFile(folder + "/a.typ", ";A;:x;y;z:*0");
+    writeTestFile(folder + "/b.txt", "no");
+    writeTestFile(folder + "/c.typ", ";C;:x;y;z:*0");
+    writeTestFile(folder + "/prototyp", ";P;:*0");
     QDir().mkpath(folder + "/subfolder.typ");
     auto mw = rig.window();
     QCOMPARE(rows(mw->PM0), (QStringList{"タイプファイル", "01.a.typ", "02.c.typ", "03.prototyp", "04.subfolder.typ"}));
@@ -73,7 +61,7 @@ void TstTypingFiles::popupPrefixes()
 {
     TestRig rig;
     for (int i = 1; i <= 101; ++i)
-        writeFile(rig.home() + QStringLiteral("/TypingFile/f%1.typ").arg(i, 3, 10, QLatin1Char('0')), ";T;:*0");
+        writeTestFile(rig.home() + QStringLiteral("/TypingFile/f%1.typ").arg(i, 3, 10, QLatin1Char('0')), ";T;:*0");
     auto mw = rig.window();
     QCOMPARE(mw->PM0->count(), 102);
     QCOMPARE(mw->PM0->itemText(9).left(3), QStringLiteral("09."));
@@ -88,9 +76,9 @@ void TstTypingFiles::popupLoad()
 {
     TestRig rig;
     const QByteArray text = ";Title C;Sub:one;1;n:two;2;n:*1*0";
-    writeFile(rig.home() + "/TypingFile/a.typ", ";A;:x;y;z:*0");
-    writeFile(rig.home() + "/TypingFile/c.typ", text);
-    writeFile(rig.home() + "/TypingFile/folder.typ/inner", "x");
+    writeTestFile(rig.home() + "/TypingFile/a.typ", ";A;:x;y;z:*0");
+    writeTestFile(rig.home() + "/TypingFile/c.typ", text);
+    writeTestFile(rig.home() + "/TypingFile/folder.typ/inner", "x");
     auto mw = rig.window();
     const qint64 titleNo = mw->titleNo;
     mw->PM0->setCurrentIndex(2);
@@ -105,7 +93,7 @@ void TstTypingFiles::popupLoad()
     rig.dialogs.saveAnswers.push_back(rig.home() + "/out.typ");
     mw->_FileSave_Action();
     QCOMPARE(rig.dialogs.saveDefaults.last(), QStringLiteral("c.typ"));
-    QCOMPARE(readFile(rig.home() + "/out.typ"), QByteArray(";Title C;Sub:one;1;n:two;2;n:*1"));
+    QCOMPARE(readTestFile(rig.home() + "/out.typ"), QByteArray(";Title C;Sub:one;1;n:two;2;n:*1"));
     // A folder in the popup: told, and the text stays.
     mw->PM0->setCurrentIndex(3);
     QCOMPARE(mw->fName, QStringLiteral("c"));
@@ -131,7 +119,7 @@ void TstTypingFiles::waysIn()
     TestRig rig;
     QFETCH(QString, name);
     const QString path = rig.home() + "/in/" + name;
-    writeFile(path, ";Header;Sub:a;b;c:d;e;f:*1*0");
+    writeTestFile(path, ";Header;Sub:a;b;c:d;e;f:*1*0");
     auto mw = rig.window();
     mw->shaffled = 5;
     const qint64 titleNo = mw->titleNo;
@@ -159,7 +147,7 @@ void TstTypingFiles::waysIn()
     rig.dialogs.saveAnswers.push_back(rig.home() + "/saved.typ");
     Menu::instance().choose("FileSave");
     QCOMPARE(rig.dialogs.saveDefaults.last(), fName + ".typ");
-    QCOMPARE(readFile(rig.home() + "/saved.typ"), QByteArray(";Header;Sub:a;b;c:d;e;f:*5"));
+    QCOMPARE(readTestFile(rig.home() + "/saved.typ"), QByteArray(";Header;Sub:a;b;c:d;e;f:*5"));
 }
 
 void TstTypingFiles::save_data()
@@ -179,18 +167,18 @@ void TstTypingFiles::save()
     QFETCH(int, collection);
     Menu::instance().choose("Title", collection);
     const QString target = rig.home() + "/x.typ";
-    writeFile(target, "old contents");
+    writeTestFile(target, "old contents");
     rig.dialogs.saveAnswers.push_back(target);
     mw->_FileSave_Action();
     QFETCH(QString, defaultName);
     QCOMPARE(rig.dialogs.saveDefaults.last(), defaultName);
-    const QByteArray written = readFile(target);
+    const QByteArray written = readTestFile(target);
     QFETCH(QString, trailer);
     QCOMPARE(written, (TypingText::body(mw->readText) + trailer).toUtf8());
     QVERIFY(!written.startsWith("\xEF\xBB\xBF") && !written.endsWith('\n'));
     // A cancelled dialog writes nothing.
     mw->_FileSave_Action();
-    QCOMPARE(readFile(target), written);
+    QCOMPARE(readTestFile(target), written);
 }
 
 void TstTypingFiles::saveFailureIsTold()
@@ -219,7 +207,7 @@ void TstTypingFiles::badFiles()
     TestRig rig;
     const QString path = rig.home() + "/bad.typ";
     QFETCH(QByteArray, bytes);
-    writeFile(path, bytes);
+    writeTestFile(path, bytes);
     auto mw = rig.window();
     const QString before = mw->readText;
     rig.dialogs.openAnswers.push_back(path);
@@ -270,7 +258,7 @@ void TstTypingFiles::desktopDocumentWhilePlaying()
 {
     TestRig rig;
     const QString path = rig.home() + "/lesson.typ";
-    writeFile(path, ";Lesson;:one;1;:two;2;:three;3;:*1");
+    writeTestFile(path, ";Lesson;:one;1;:two;2;:three;3;:*1");
     auto mw = rig.window();
     mw->PBB_Action(0);
     App::Event_OpenDocument(path);
