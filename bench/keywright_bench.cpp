@@ -112,7 +112,7 @@ void parse()
     Services none;
     MW mw(none);
     mw.quitApplication = [](int) {};
-    for (int records : {600, 200000}) {
+    for (int records : {600, 20000, 200000}) {
         QString text = QStringLiteral(";Title;Subtitle:");
         for (int i = 0; i < records; ++i)
             text += QStringLiteral("This is practice sentence number %1.;これは練習用の文です。;note %1:").arg(i);

@@ -7,7 +7,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PKGS=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev
-  libespeak-ng-dev espeak-ng-data libsndfile1-dev libx11-dev
+  libespeak-ng-dev espeak-ng-data libsndfile1-dev libx11-dev libxi-dev
   fonts-ipafont-gothic
   qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
 )

@@ -1,22 +1,55 @@
-// The held-key query of X11: the whole keyboard state read once per tick.
+// The held-key query of X11: the whole keyboard state read with XQueryKeymap. The X server tells
+// this connection of every key press and release (XInput2 raw events), so the state is read again
+// only after a key changed, and once a second in any case; an idle window then costs next to
+// nothing, and a key held still shows on the next tick.
 #include "MacKeyCodes.h"
 #include "Services.h"
 
 #include <QGuiApplication>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 
 #include <array>
 
 namespace {
 
+constexpr int kTicksBetweenReads = 60;
+
 class X11KeyState : public KeyStateService {
 public:
-    // A connection of its own: the replies to the query then wake nobody else (Qt's event
-    // reader listens on the application's connection).
-    explicit X11KeyState(Display *display) : m_display(display) {}
+    // A connection of its own: its replies and events wake nobody else (Qt's event reader
+    // listens on the application's connection).
+    explicit X11KeyState(Display *display) : m_display(display)
+    {
+        int event = 0, error = 0, major = 2, minor = 0;
+        if (XQueryExtension(m_display, "XInputExtension", &m_xiOpcode, &event, &error) &&
+            XIQueryVersion(m_display, &major, &minor) == Success) {
+            std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
+            XISetMask(bits.data(), XI_RawKeyPress);
+            XISetMask(bits.data(), XI_RawKeyRelease);
+            XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
+            m_notified = XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1) == Success;
+            XFlush(m_display);
+        }
+    }
     ~X11KeyState() override { XCloseDisplay(m_display); }
-    void refresh() override { XQueryKeymap(m_display, m_keys.data()); }
+
+    void refresh() override
+    {
+        bool changed = !m_notified || ++m_ticks >= kTicksBetweenReads;
+        while (XPending(m_display) > 0) {
+            XEvent e;
+            XNextEvent(m_display, &e);
+            if (e.xcookie.type == GenericEvent && e.xcookie.extension == m_xiOpcode)
+                changed = true;
+        }
+        if (changed) {
+            XQueryKeymap(m_display, m_keys.data());
+            m_ticks = 0;
+        }
+    }
+
     bool isHeld(int macKeyCode) override
     {
         for (int kc : MacKeyCodes::x11KeyCodes(macKeyCode))
@@ -28,6 +61,9 @@ public:
 private:
     Display *m_display;
     std::array<char, 32> m_keys{};
+    int m_xiOpcode = -1;
+    bool m_notified = false;
+    int m_ticks = kTicksBetweenReads; // the first refresh reads the state
 };
 
 } // namespace
