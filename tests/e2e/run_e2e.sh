@@ -16,7 +16,8 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-export HOME=$WORK XDG_CONFIG_HOME=$WORK/.config XDG_RUNTIME_DIR=$WORK/run
+# A home and a temporary folder of its own: no running Keywright of the user takes its documents.
+export HOME=$WORK XDG_CONFIG_HOME=$WORK/.config XDG_RUNTIME_DIR=$WORK/run TMPDIR=$WORK
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
