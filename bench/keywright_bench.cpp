@@ -73,14 +73,21 @@ int child(int argc, char **argv, bool keywright)
     return app.exec();
 }
 
+// A program of its own home: no preferences of an earlier run.
+void withHomeOf(QProcess &p, const QTemporaryDir &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+    env.insert("TMPDIR", home.path());
+    p.setProcessEnvironment(env);
+}
+
 double startOnce(const QString &self, const QString &mode)
 {
     QTemporaryDir home;
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    p.setProcessEnvironment(env);
+    withHomeOf(p, home);
     QElapsedTimer t;
     t.start();
     p.start(self, {mode});
@@ -133,10 +140,7 @@ void idle()
 {
     QTemporaryDir home;
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    p.setProcessEnvironment(env);
+    withHomeOf(p, home);
     p.start(KEYWRIGHT_BINARY, {});
     p.waitForStarted();
     QThread::sleep(3); // past start-up
