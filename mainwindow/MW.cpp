@@ -89,6 +89,8 @@ MW *MW::instance() { return g_instance; }
 
 void MW::Layout()
 {
+    // The backdrop is the largest picture; it is decoded while the rest of the window is built.
+    prefetchPictures({QStringLiteral("BackPicture.png")});
     m_content = new MWContent(this);
     m_content->setFixedSize(kWidth, kHeight);
     setCentralWidget(m_content);

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -33,6 +35,12 @@ std::map<QString, PictureSlot> &pictureSlots()
     return cache;
 }
 
+std::map<QString, std::future<QImage>> &prefetched()
+{
+    static std::map<QString, std::future<QImage>> images;
+    return images;
+}
+
 std::map<QString, SoundSlot> &soundSlots()
 {
     static std::map<QString, SoundSlot> cache;
@@ -48,7 +56,14 @@ const QPixmap *picture(const char *file)
     }
     if (!slot.cache) {
         QPixmap p;
-        if (p.load(QDir(resourcesFolder()).filePath(QString::fromUtf8(file)), "PNG"))
+        const QString name = QString::fromUtf8(file);
+        if (auto it = prefetched().find(name); it != prefetched().end()) {
+            const QImage image = it->second.get();
+            prefetched().erase(it);
+            if (!image.isNull())
+                p = QPixmap::fromImage(image);
+        }
+        if (!p.isNull() || p.load(QDir(resourcesFolder()).filePath(name), "PNG"))
             slot.cache = std::make_unique<QPixmap>(p);
     }
     return slot.cache.get();
@@ -84,8 +99,22 @@ QString resourcesFolder()
 
 void setResourcesFolder(const QString &folder) { folderOverride() = folder; }
 
+void prefetchPictures(const QStringList &files)
+{
+    const QDir folder(resourcesFolder());
+    for (const QString &f : files) {
+        if (prefetched().count(f) || pictureSlots()[f].cache)
+            continue;
+        const QString path = folder.filePath(f);
+        prefetched()[f] = std::async(std::launch::async, [path] { return QImage(path, "PNG"); });
+    }
+}
+
 void resetResourceCaches()
 {
+    for (auto &[name, image] : prefetched())
+        image.wait();
+    prefetched().clear();
     pictureSlots().clear();
     soundSlots().clear();
 }

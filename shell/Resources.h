@@ -11,6 +11,9 @@ QString resourcesFolder();
 void setResourcesFolder(const QString &folder);
 // Forgets every cached picture and sound, as at a fresh start (tests only).
 void resetResourceCaches();
+// Starts decoding these picture files on a worker thread, so that start-up need not wait for
+// them; the accessors take the decoded pictures when they are first asked for.
+void prefetchPictures(const QStringList &files);
 
 // Pictures: opened by file name on first use and kept for the application's life; every caller
 // gets the same object. A picture whose file cannot be opened is nullptr and tried again on the

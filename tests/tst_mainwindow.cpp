@@ -261,6 +261,7 @@ void TstMainWindow::pictureCaching()
     QTemporaryDir dir;
     setResourcesFolder(dir.path());
     resetResourceCaches();
+    prefetchPictures({"Speaker 0.png"}); // a prefetch of a missing file is no picture either
     QVERIFY(Speaker0() == nullptr);
     QVERIFY(Speaker0() == nullptr);
     QFile::copy(QString::fromLocal8Bit(qgetenv("KEYWRIGHT_RESOURCES")) + "/Speaker 0.png", dir.filePath("Speaker 0.png"));
@@ -268,6 +269,11 @@ void TstMainWindow::pictureCaching()
     QVERIFY(p != nullptr); // found once it is there
     QCOMPARE(Speaker0(), p); // the same object ever after
     QCOMPARE(pictureByName("Speaker0"), p);
+    // A prefetched picture is the one the accessor returns.
+    QFile::copy(QString::fromLocal8Bit(qgetenv("KEYWRIGHT_RESOURCES")) + "/Speed1.png", dir.filePath("Speed1.png"));
+    prefetchPictures({"Speed1.png"});
+    QVERIFY(Speed1() && Speed1()->size() == QSize(20, 20));
+    QCOMPARE(Speed1(), Speed1());
     setResourcesFolder(QString::fromLocal8Bit(qgetenv("KEYWRIGHT_RESOURCES")));
     resetResourceCaches();
 }
