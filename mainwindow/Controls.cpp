@@ -28,6 +28,23 @@ void Label::setText(const QString &text)
         return;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QLabel::setText(shown);
+    placeText();
+}
+
+void Label::resizeEvent(QResizeEvent *e)
+{
+    QLabel::resizeEvent(e);
+    placeText();
+}
+
+void Label::placeText()
+{
+    if (!m_keepsEnd)
+        return;
+    if (alignment() != (Qt::AlignRight | Qt::AlignVCenter))
+        m_designAlignment = alignment();
+    const bool tooWide = fontMetrics().horizontalAdvance(QLabel::text()) > contentsRect().width();
+    setAlignment(tooWide ? Qt::AlignRight | Qt::AlignVCenter : m_designAlignment);
 }
 
 Canvas::Canvas(QWidget *parent) : QWidget(parent)

@@ -22,10 +22,18 @@ public:
     QString text() const { return m_text; }
     // A label that is never shown keeps its text without laying it out (whole collections).
     void setHoldsOnly(bool holdsOnly) { m_holdsOnly = holdsOnly; }
+    // A line wider than the label shows its end, where the typing goes on.
+    void setKeepsEndVisible(bool keeps) { m_keepsEnd = keeps; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void placeText();
     QString m_text;
     bool m_holdsOnly = false;
+    bool m_keepsEnd = false;
+    Qt::Alignment m_designAlignment = Qt::AlignCenter;
 };
 
 // A picture surface: a backdrop picture with pictures drawn over it. What is drawn stays until

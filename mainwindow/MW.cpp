@@ -191,6 +191,7 @@ void MW::CreateControls()
     ST[0] = makeLabel(w, QStringLiteral("ST_0"), {50, 80, 900, 36}, Fonts::kOsaka, 18, light);
     ST[0]->setWordWrap(true);
     ST[1] = makeLabel(w, QStringLiteral("ST_1"), {50, 138, 900, 46}, Fonts::kOsaka, 36, QColor(0xFF, 0xFF, 0x66));
+    ST[1]->setKeepsEndVisible(true);
 
     TM0 = new Timer(this);
     TM0->setObjectName(QStringLiteral("TM0"));

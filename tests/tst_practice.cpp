@@ -326,6 +326,12 @@ void TstPractice::typedInput()
     QCOMPARE(mw->STCounter, 1);
     QTest::keyClicks(mw.get(), "A");
     QCOMPARE(mw->ST[1]->text(), QStringLiteral("A"));
+    QVERIFY(mw->ST[1]->alignment() & Qt::AlignHCenter);
+    // A line longer than the label shows its end, where the typing goes on.
+    QTest::keyClicks(mw.get(), QStringLiteral(" In the beginning God created the heaven and the earth, and the earth"));
+    QVERIFY(mw->ST[1]->alignment() & Qt::AlignRight);
+    QTest::keyClick(mw.get(), Qt::Key_Escape);
+    QVERIFY(mw->ST[1]->alignment() & Qt::AlignHCenter);
 }
 
 void TstPractice::wipes_data()
