@@ -5,9 +5,12 @@
 #include "Fonts.h"
 #include "MW.h"
 #include "Menu.h"
+#include "Resources.h"
 #include "SingleInstance.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 
 int runKeywright(int argc, char **argv)
 {
@@ -28,6 +31,7 @@ int runKeywright(int argc, char **argv)
         return 0;
 
     Fonts::installSubstitutions();
+    QGuiApplication::setWindowIcon(QIcon(QDir(resourcesFolder()).filePath(QStringLiteral("keywright.png"))));
     Menu::instance();
     App::bindMenuHandlers(&app);
 

@@ -86,6 +86,7 @@ QImage pauseIcon(bool paused);
 QImage stepIcon(int which);
 QImage speakerIcon(int level);
 QImage speedIcon(int level);
+QImage applicationIcon();
 
 // --- Sounds.cpp
 

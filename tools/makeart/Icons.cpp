@@ -181,3 +181,38 @@ QImage speedIcon(int level)
 }
 
 } // namespace art
+
+namespace art {
+
+// The program's icon for the desktop (not one of the window's pictures): a key cap with a "K"
+// on the window's navy, the amber of the key highlights along its edge.
+QImage applicationIcon()
+{
+    const int s = 128;
+    QImage image = transparentImage(s, s);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient back(0, 0, 0, s);
+    back.setColorAt(0, QColor(0x2a, 0x35, 0x4d));
+    back.setColorAt(1, QColor(0x12, 0x18, 0x26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(back);
+    p.drawRoundedRect(QRectF(4, 4, s - 8, s - 8), 26, 26);
+    const QRectF cap(24, 20, 80, 80);
+    p.setBrush(QColor(0x0b, 0x10, 0x1a, 160));
+    p.drawRoundedRect(cap.translated(0, 6), 16, 16);
+    QLinearGradient face(0, cap.top(), 0, cap.bottom());
+    face.setColorAt(0, QColor(0x4b, 0x55, 0x6b));
+    face.setColorAt(1, QColor(0x34, 0x3c, 0x4f));
+    p.setBrush(face);
+    p.setPen(QPen(QColor(0xf2, 0xa2, 0x3c), 3));
+    p.drawRoundedRect(cap, 16, 16);
+    p.setPen(QColor(0xf4, 0xf6, 0xfa));
+    p.setFont(latinFont(52, QFont::DemiBold));
+    p.drawText(cap.adjusted(0, -4, 0, 0), Qt::AlignCenter, QStringLiteral("K"));
+    p.setPen(QPen(QColor(0xf2, 0xa2, 0x3c), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(48, 112), QPointF(80, 112));
+    return image;
+}
+
+} // namespace art

@@ -93,6 +93,9 @@ int main(int argc, char **argv)
         if (!savePng(picture.image, out.filePath(picture.file)))
             return fail(QStringLiteral("cannot write %1").arg(out.filePath(picture.file)));
     }
+    // The desktop's icon of the program: installed with the desktop entry, not used by the window.
+    if (!savePng(art::applicationIcon(), out.filePath(QStringLiteral("keywright.png"))))
+        return fail(QStringLiteral("cannot write the application icon"));
     for (const art::SoundClip &sound : art::allSounds()) {
         QString error;
         if (!art::writeAiff(out.filePath(sound.file), sound.samples, &error))
