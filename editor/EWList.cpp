@@ -191,8 +191,9 @@ EWList::EWList(QWidget *parent)
     setSortingEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double click or typing opens a cell; a press and a move drags the row.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::AnyKeyPressed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setDragEnabled(true);
@@ -285,12 +286,18 @@ void EWList::mousePressEvent(QMouseEvent *e)
     QTableView::mousePressEvent(e);
 }
 
-void EWList::startDrag(Qt::DropActions supportedActions)
+void EWList::startDrag(Qt::DropActions)
 {
     const int row = currentIndex().row();
-    if (row >= 0 && onDragRow)
+    if (row < 0)
+        return;
+    if (onDragRow)
         onDragRow(row);
-    QTableView::startDrag(supportedActions);
+    // The list moves the row itself when it is dropped; the drag only carries its number, so
+    // nothing is removed or cleared once the drag ends.
+    auto *drag = new QDrag(this);
+    drag->setMimeData(m_model->mimeData({m_model->index(row, 1)}));
+    drag->exec(Qt::CopyAction);
 }
 
 void EWList::dragEnterEvent(QDragEnterEvent *e)
@@ -305,7 +312,6 @@ void EWList::dragEnterEvent(QDragEnterEvent *e)
 void EWList::dragMoveEvent(QDragMoveEvent *e)
 {
     if (e->mimeData()->hasFormat(kRowMime)) {
-        QTableView::dragMoveEvent(e);
         e->acceptProposedAction();
     } else if (e->mimeData()->hasText()) {
         e->acceptProposedAction();
@@ -317,7 +323,9 @@ void EWList::dragMoveEvent(QDragMoveEvent *e)
 void EWList::dropEvent(QDropEvent *e)
 {
     if (e->mimeData()->hasFormat(kRowMime)) {
-        QTableView::dropEvent(e);
+        // Dropped on a row: the dragged row takes its place; below the last row: the end.
+        m_model->dropMimeData(e->mimeData(), Qt::MoveAction, -1, -1, indexAt(e->position().toPoint()));
+        e->acceptProposedAction();
         return;
     }
     if (e->mimeData()->hasText() && !e->mimeData()->hasUrls()) {
