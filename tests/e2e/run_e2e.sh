@@ -55,7 +55,8 @@ echo "A key pixel: before $B, held $H, after $A"
   "$(crop_sum "$WORK/after.png" "900x46+$((X + 50))+$((Y + MENU + 138))")" ] || fail "the typed key did not show"
 
 # A second start hands its document over and ends; the running window shows the document's title.
-printf ';Handed Over Lesson;From the desktop:One more sentence.;もう一文。;note:*0' > "$WORK/Lesson.typ"
+printf ';Handed Over Lesson;From the desktop:One more sentence.;もう一文。;note:Two.;二。;n:Three.;三。;n:Four.;四。;n:Five.;五。;n:*0' \
+    > "$WORK/Lesson.typ"
 TITLE="900x22+$((X + 127))+$((Y + MENU + 38))"
 crop_sum "$WORK/after.png" "$TITLE" > "$WORK/title-before"
 timeout 10 "$BIN" "$WORK/Lesson.typ" || fail "the second start did not hand over and end"
@@ -64,5 +65,24 @@ import -window root "$WORK/handed.png"
 [ "$(crop_sum "$WORK/handed.png" "$TITLE")" != "$(cat "$WORK/title-before")" ] || fail "the title did not change"
 kill -0 "$PID" || fail "the first program ended"
 [ "$(xdotool search --onlyvisible --name '^Keywright$' | wc -l)" -eq 1 ] || fail "a second main window appeared"
+# The editor: a row dragged with the mouse lands where it is dropped (a drag and drop needs a
+# real display). Rows 30 high under a 22-high heading, the list at (11, 39) of the editor.
+xdotool mousemove $((X + 906)) $((Y + MENU + 519)) click 1
+EW=$(timeout 10 xdotool search --sync --onlyvisible --name '^エディタ$' | head -n 1) || fail "the editor did not open"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell --prefix E "$EW")"
+ROW() { echo $((EY + 39 + 22 + 30 * $1 + 15)); }
+import -window root "$WORK/editor-before.png"
+xdotool mousemove $((EX + 150)) "$(ROW 1)" mousedown 1
+for d in 10 20 40 60 80; do xdotool mousemove $((EX + 150)) $(( $(ROW 1) + d )); sleep 0.1; done
+xdotool mousemove $((EX + 150)) "$(ROW 4)"; sleep 0.3
+xdotool mouseup 1
+sleep 0.8
+import -window root "$WORK/editor-after.png"
+CELLS() { echo "780x26+$((EX + 45))+$(( $(ROW $1) - 13 ))"; }
+[ "$(crop_sum "$WORK/editor-before.png" "$(CELLS 1)")" = "$(crop_sum "$WORK/editor-after.png" "$(CELLS 4)")" ] ||
+    fail "the dragged row is not where it was dropped"
+[ "$(crop_sum "$WORK/editor-before.png" "$(CELLS 1)")" != "$(crop_sum "$WORK/editor-after.png" "$(CELLS 1)")" ] ||
+    fail "the row did not move"
 if [ -n "${KEYWRIGHT_E2E_SHOTS:-}" ]; then cp "$WORK"/*.png "$KEYWRIGHT_E2E_SHOTS"/; fi
 echo "1 passed, 0 failed"
