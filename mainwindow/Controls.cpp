@@ -151,6 +151,15 @@ void Timer::setMode(Mode mode)
     restart();
 }
 
+void Timer::setMinimumPeriod(int ms)
+{
+    if (ms == m_minimum)
+        return;
+    m_minimum = ms;
+    if (m_mode != Off)
+        restart();
+}
+
 void Timer::setPeriod(int ms)
 {
     m_period = ms;

@@ -107,7 +107,8 @@ public:
     Mode mode() const { return m_mode; }
     void setPeriod(int ms);
     int period() const { return m_period; }
-    void setMinimumPeriod(int ms) { m_minimum = ms; }
+    void setMinimumPeriod(int ms);
+    int minimumPeriod() const { return m_minimum; }
     // A timer whose exact moment does not matter may fire with its neighbours (fewer wake-ups).
     void setCoarse(bool coarse) { m_coarse = coarse; }
     std::function<void()> action;

@@ -81,6 +81,8 @@ MW::MW(const Services &services, QWidget *parent) : QMainWindow(parent), m_servi
 MW::~MW()
 {
     Menu::instance().removeHandlers(this);
+    if (m_services.keys)
+        m_services.keys->onChange = nullptr;
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -197,7 +199,7 @@ void MW::CreateControls()
     TM0->setObjectName(QStringLiteral("TM0"));
     // Period 0 means "as often as the event loop allows"; a display frame is as often as a held
     // key can be seen, and keeps the idle window off the processor.
-    TM0->setMinimumPeriod(16);
+    TM0->setMinimumPeriod(kKeyboardFrameMs);
     TM0->setCoarse(true);
     TM0->setPeriod(0);
     TM0->setMode(Timer::Multiple);
@@ -277,6 +279,8 @@ void MW::bindEvents()
     CCV->onMouseDown = [this](int x, int y) { return CCV_MouseDown(x, y); };
     CCV->onMouseUp = [this](int x, int y) { CCV_MouseUp(x, y); };
     TM0->action = [this] { TM0_Action(); };
+    if (m_services.keys && m_services.keys->reportsChanges())
+        m_services.keys->onChange = [this] { TM0_Action(); }; // a key moved: the tick at once
     TM1->action = [this] { TM1_Action(); };
     for (int i = 0; i < 6; ++i)
         connect(PBB[i], &QPushButton::clicked, this, [this, i] { PBB_Action(i); });

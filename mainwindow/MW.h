@@ -162,6 +162,9 @@ private:
     void playSound(const class Sound *sound);
     void KeyScript(int n);
 
+    static constexpr int kKeyboardFrameMs = 16;
+    static constexpr int kKeyboardRestMs = 250;
+    void paceKeyboard(bool busy);
     void showEditor(bool byButton);
     void hideEditor(bool byButton);
     // Empties the typed line and starts the entry's presentation over (Escape, keypad Clear, the

@@ -35,6 +35,14 @@ const QPixmap *highlight(const char *name)
 
 } // namespace
 
+// Period 0 is served by a display frame; where the key-state reader is told of every key change,
+// the timer rests between changes while the display is clean (the change wakes the tick at once).
+void MW::paceKeyboard(bool busy)
+{
+    const bool rests = m_services.keys && m_services.keys->reportsChanges() && !busy;
+    TM0->setMinimumPeriod(rests ? kKeyboardRestMs : kKeyboardFrameMs);
+}
+
 void MW::TM0_Action()
 {
     if (EWVisible)
@@ -64,6 +72,7 @@ void MW::TM0_Action()
             }
             if (row.setsFlag)
                 kB1Picture = true;
+            paceKeyboard(true);
             return;
         }
     }
@@ -72,6 +81,7 @@ void MW::TM0_Action()
         CCV->drawPicture(CrBT(), 0, 0);
         kB1Picture = false;
     }
+    paceKeyboard(false);
 }
 
 bool MW::_KeyUS_Action()

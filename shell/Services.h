@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -36,6 +37,9 @@ public:
     // Reads the keyboard once; the isHeld calls that follow answer from that reading.
     virtual void refresh() {}
     virtual bool isHeld(int macKeyCode) = 0;
+    // Whether the reader is told of every key press and release (then onChange runs at once).
+    virtual bool reportsChanges() const { return false; }
+    std::function<void()> onChange;
 };
 
 // Makes typed keys arrive as plain Roman characters even when an input method is on.

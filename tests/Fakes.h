@@ -32,6 +32,8 @@ public:
     QSet<int> held;
     int refreshes = 0;
     int queries = 0;
+    bool reports = false; // told of every key change, as the X11 reader is
+    bool reportsChanges() const override { return reports; }
     void refresh() override { ++refreshes; }
     bool isHeld(int code) override
     {

@@ -21,6 +21,7 @@ private slots:
     void editorShownFreezesThePicture();
     void layoutMenus();
     void tickCost();
+    void restsBetweenKeyChanges();
 };
 
 // The rows in the order they are asked, with their positions.
@@ -257,6 +258,32 @@ void TstKeyboard::tickCost()
     q0 = rig.keys.queries;
     mw->TM0_Action();
     QCOMPARE(rig.keys.queries - q0, 54); // rows up to Option, and Shift once more
+}
+
+// Told of every key change, the display wakes at once and rests while nothing moves.
+void TstKeyboard::restsBetweenKeyChanges()
+{
+    TestRig rig;
+    rig.keys.reports = true;
+    auto mw = rig.window();
+    QVERIFY(rig.keys.onChange);
+    mw->TM0_Action();
+    QCOMPARE(mw->TM0->minimumPeriod(), 250);
+    rig.keys.held = {0};
+    rig.keys.onChange(); // the server reports the press
+    QCOMPARE(mw->CV->image(), composed(Keybord0(), {{KBS1(), QPoint(64, 96)}}, QSize(717, 245)));
+    QCOMPARE(mw->TM0->minimumPeriod(), 16); // a held key is followed at the display's pace
+    rig.keys.held.clear();
+    mw->Event_KeyDown("a");
+    rig.keys.onChange(); // the release
+    QCOMPARE(mw->CV->drawCount(), 0);
+    QCOMPARE(mw->TM0->minimumPeriod(), 250);
+    // A reader that is not told of changes keeps the display's pace.
+    TestRig plain;
+    auto other = plain.window();
+    other->TM0_Action();
+    QCOMPARE(other->TM0->minimumPeriod(), 16);
+    QVERIFY(!plain.keys.onChange);
 }
 
 QTEST_MAIN(TstKeyboard)

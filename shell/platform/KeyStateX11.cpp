@@ -1,11 +1,12 @@
 // The held-key query of X11: the whole keyboard state read with XQueryKeymap. The X server tells
 // this connection of every key press and release (XInput2 raw events), so the state is read again
-// only after a key changed, and once a second in any case; an idle window then costs next to
-// nothing, and a key held still shows on the next tick.
+// only after a key changed, and once a second in any case; the change is also reported at once,
+// so the keyboard display can rest while no key moves.
 #include "MacKeyCodes.h"
 #include "Services.h"
 
 #include <QGuiApplication>
+#include <QSocketNotifier>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -32,21 +33,29 @@ public:
             m_notified = XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1) == Success;
             XFlush(m_display);
         }
+        if (m_notified) {
+            m_notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(m_display), QSocketNotifier::Read);
+            QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] {
+                if (drainEvents() && onChange)
+                    onChange();
+            });
+        }
     }
-    ~X11KeyState() override { XCloseDisplay(m_display); }
+    ~X11KeyState() override
+    {
+        m_notifier.reset();
+        XCloseDisplay(m_display);
+    }
+
+    bool reportsChanges() const override { return m_notified; }
 
     void refresh() override
     {
-        bool changed = !m_notified || ++m_ticks >= kTicksBetweenReads;
-        while (XPending(m_display) > 0) {
-            XEvent e;
-            XNextEvent(m_display, &e);
-            if (e.xcookie.type == GenericEvent && e.xcookie.extension == m_xiOpcode)
-                changed = true;
-        }
-        if (changed) {
+        drainEvents();
+        if (m_changed || !m_notified || ++m_ticks >= kTicksBetweenReads) {
             XQueryKeymap(m_display, m_keys.data());
             m_ticks = 0;
+            m_changed = false;
         }
     }
 
@@ -59,7 +68,23 @@ public:
     }
 
 private:
+    // Reads what the server sent; true when a key was pressed or released since the last read.
+    bool drainEvents()
+    {
+        bool any = false;
+        while (XPending(m_display) > 0) {
+            XEvent e;
+            XNextEvent(m_display, &e);
+            if (e.xcookie.type == GenericEvent && e.xcookie.extension == m_xiOpcode)
+                any = true;
+        }
+        m_changed = m_changed || any;
+        return any;
+    }
+
     Display *m_display;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    bool m_changed = true;
     std::array<char, 32> m_keys{};
     int m_xiOpcode = -1;
     bool m_notified = false;
