@@ -56,6 +56,13 @@ public:
             XQueryKeymap(m_display, m_keys.data());
             m_ticks = 0;
             m_changed = false;
+            // Events that came in with the reply were read off the socket already, so no
+            // notification follows them: report them on the next turn of the event loop.
+            if (m_notifier && XEventsQueued(m_display, QueuedAlready) > 0)
+                QMetaObject::invokeMethod(m_notifier.get(), [this] {
+                    if (drainEvents() && onChange)
+                        onChange();
+                }, Qt::QueuedConnection);
         }
     }
 
