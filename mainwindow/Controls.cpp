@@ -41,8 +41,6 @@ void Label::placeText()
 {
     if (!m_keepsEnd)
         return;
-    if (alignment() != (Qt::AlignRight | Qt::AlignVCenter))
-        m_designAlignment = alignment();
     const bool tooWide = fontMetrics().horizontalAdvance(QLabel::text()) > contentsRect().width();
     setAlignment(tooWide ? Qt::AlignRight | Qt::AlignVCenter : m_designAlignment);
 }

@@ -23,7 +23,11 @@ public:
     // A label that is never shown keeps its text without laying it out (whole collections).
     void setHoldsOnly(bool holdsOnly) { m_holdsOnly = holdsOnly; }
     // A line wider than the label shows its end, where the typing goes on.
-    void setKeepsEndVisible(bool keeps) { m_keepsEnd = keeps; }
+    void setKeepsEndVisible(bool keeps)
+    {
+        m_keepsEnd = keeps;
+        m_designAlignment = alignment();
+    }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

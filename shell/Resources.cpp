@@ -103,7 +103,8 @@ void prefetchPictures(const QStringList &files)
 {
     const QDir folder(resourcesFolder());
     for (const QString &f : files) {
-        if (prefetched().count(f) || pictureSlots()[f].cache)
+        const auto slot = pictureSlots().find(f);
+        if (prefetched().count(f) || (slot != pictureSlots().end() && slot->second.cache))
             continue;
         const QString path = folder.filePath(f);
         prefetched()[f] = std::async(std::launch::async, [path] { return QImage(path, "PNG"); });

@@ -35,10 +35,8 @@ public:
         }
         if (m_notified) {
             m_notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(m_display), QSocketNotifier::Read);
-            QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] {
-                if (drainEvents() && onChange)
-                    onChange();
-            });
+            QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
+                             [this] { reportChanges(); });
         }
     }
     ~X11KeyState() override
@@ -59,10 +57,7 @@ public:
             // Events that came in with the reply were read off the socket already, so no
             // notification follows them: report them on the next turn of the event loop.
             if (m_notifier && XEventsQueued(m_display, QueuedAlready) > 0)
-                QMetaObject::invokeMethod(m_notifier.get(), [this] {
-                    if (drainEvents() && onChange)
-                        onChange();
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(m_notifier.get(), [this] { reportChanges(); }, Qt::QueuedConnection);
         }
     }
 
@@ -75,6 +70,12 @@ public:
     }
 
 private:
+    void reportChanges()
+    {
+        if (drainEvents() && onChange)
+            onChange();
+    }
+
     // Reads what the server sent; true when a key was pressed or released since the last read.
     bool drainEvents()
     {

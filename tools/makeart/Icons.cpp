@@ -180,10 +180,6 @@ QImage speedIcon(int level)
     return image;
 }
 
-} // namespace art
-
-namespace art {
-
 // The program's icon for the desktop (not one of the window's pictures): a key cap with a "K"
 // on the window's navy, the amber of the key highlights along its edge.
 QImage applicationIcon()
